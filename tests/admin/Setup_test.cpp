@@ -149,6 +149,21 @@ private slots:
         QCOMPARE(run({QStringLiteral("check"), url}), Command::Success);
     }
 
+    void passwordsInAddressesAreNotShown()
+    {
+        const QString server =
+            QString(m_cluster->url(QStringLiteral("shown")))
+                .replace(QStringLiteral("postgres@"), QStringLiteral("postgres:secret1@")) +
+            QStringLiteral("&password=secret2");
+        QVERIFY2(run({QStringLiteral("init"), server}) == Command::Success, qPrintable(m_err));
+        QVERIFY2(m_out.contains(QStringLiteral("postgres@/shown")), qPrintable(m_out));
+        QVERIFY2(!m_out.contains(QStringLiteral("secret")), qPrintable(m_out));
+        QCOMPARE(run({QStringLiteral("init"), QStringLiteral("mysql://root:secret3@server/x")}),
+                 Command::Failed);
+        QVERIFY2(m_err.contains(QStringLiteral("mysql://root@server/x")), qPrintable(m_err));
+        QVERIFY2(!m_err.contains(QStringLiteral("secret")), qPrintable(m_err));
+    }
+
     void siteInAFileNeedsNoPasswords()
     {
         const QString url = QStringLiteral("sqlite://") + m_folder->filePath(QStringLiteral("site.vrk"));
@@ -187,6 +202,70 @@ private slots:
         QVERIFY2(m_err.contains(QStringLiteral("Строка 13: Пароль не короче 8 знаков.")), qPrintable(m_err));
         // Nothing was made.
         QVERIFY(!m_cluster->exec(QString(), QStringLiteral("other")).isEmpty());
+    }
+
+    void answersThatTheJournalCannotKeepAreAskedAgain()
+    {
+        const QString url = QStringLiteral("sqlite://") + m_folder->filePath(QStringLiteral("site.vrk"));
+        const QString typed = QStringLiteral("Центр\nСети 電力\nСети\nЦДС\n\n\nivanov; Иванов;; 4; ADMIN\n"
+                                             "ivanov; Иванов;; 4; ADMINISTRATOR ADMINISTRATOR\n\n"
+                                             "Юг\n\n\nivanov; Иванов;; 4; ADMINISTRATOR\n\n\n");
+        QVERIFY2(run({QStringLiteral("setup"), url, QStringLiteral("--time-zone"),
+                      QStringLiteral("Europe/Moscow")},
+                     typed) == Command::Success,
+                 qPrintable(m_out + m_err));
+        for (const char* text :
+             {"В ответе есть знак, которого журнал записать не может.", "Нет права «ADMIN»; есть "})
+            QVERIFY2(m_out.contains(QString::fromUtf8(text)), text);
+        StoreError error;
+        const auto store = Store::open(url, {}, &error);
+        QCOMPARE(count(store.get(), "Organizations WHERE name_ = 'Сети'"), 1);
+        // One person in two departments has his right once.
+        QCOMPARE(count(store.get(), "Users"), 1);
+        QCOMPARE(count(store.get(), "Workers"), 2);
+        QCOMPARE(count(store.get(), "UserRights"), 1);
+    }
+
+    void setupThatFailsLeavesNoStore_data()
+    {
+        QTest::addColumn<bool>("isMade");
+        QTest::newRow("database made by it") << false;
+        QTest::newRow("database that was there") << true;
+    }
+    void setupThatFailsLeavesNoStore()
+    {
+        QFETCH(bool, isMade);
+        const QString name = isMade ? QStringLiteral("made") : QStringLiteral("unmade");
+        if (isMade)
+            QCOMPARE(m_cluster->exec(QStringLiteral("CREATE DATABASE made TEMPLATE template0")), QString());
+        // The server keeps such names to itself, and tells so when the store stands already.
+        const QString path = answersFile(QStringLiteral("первый пароль"), QStringLiteral("второй пароль"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray good = file.readAll();
+        file.close();
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(good).replace("belova;", "pg_belova;"));
+        file.close();
+        const QString url = m_cluster->url(name);
+        const QStringList line{QStringLiteral("setup"),       url,
+                               QStringLiteral("--answers"),   path,
+                               QStringLiteral("--time-zone"), QStringLiteral("Europe/Moscow")};
+        QCOMPARE(run(line), Command::Failed);
+        QVERIFY(!m_err.isEmpty());
+        QCOMPARE(m_cluster->exec(QString(), name).isEmpty(), isMade);
+        if (isMade)
+            QCOMPARE(
+                m_cluster->exec(QStringLiteral("DO $$ BEGIN ASSERT NOT EXISTS (SELECT 1 FROM pg_class WHERE "
+                                               "relnamespace = 'public'::regnamespace); END $$"),
+                                name),
+                QString());
+        // The next try finds nothing in its way.
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(good);
+        file.close();
+        QVERIFY2(run(line) == Command::Success, qPrintable(m_err));
+        QCOMPARE(run({QStringLiteral("check"), url}), Command::Success);
     }
 
     void doctorNamesFaultsAndCures()
